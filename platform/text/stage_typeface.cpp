@@ -17,7 +17,10 @@ constexpr FcChar32 kHiraganaA = 0x3042;  // あ
 
 // Finds the file of the best match for `family` in Japanese, fixed pitch.
 bool FindFontFile(std::string_view family, std::string& path, int& index, std::string& error) {
-  if (!FcInit()) {
+  // A configuration of our own, destroyed after the lookup, leaves no
+  // fontconfig state behind for the rest of the run.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (config == nullptr) {
     error = "fontconfig could not be initialised";
     return false;
   }
@@ -28,10 +31,10 @@ bool FindFontFile(std::string_view family, std::string& path, int& index, std::s
   FcPatternAddLangSet(pattern, FC_LANG, langs);
   FcLangSetDestroy(langs);
   FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* match = FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
 
   bool found = false;
@@ -44,6 +47,7 @@ bool FindFontFile(std::string_view family, std::string& path, int& index, std::s
     found = true;
   }
   if (match != nullptr) FcPatternDestroy(match);
+  FcConfigDestroy(config);
   if (!found) error = "no installed font can show Japanese text (install fonts-ipafont-gothic)";
   return found;
 }

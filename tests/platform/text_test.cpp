@@ -8,6 +8,7 @@
 #include "platform/text/stage_typeface.h"
 #include "platform/typeface.h"
 #include "tests/support/pixel_rule.h"
+#include "tests/support/printed.h"
 
 namespace {
 
@@ -30,14 +31,7 @@ class TextTest : public ::testing::Test {
   static void TearDownTestSuite() { delete typeface_; }
 
   Canvas PrintOn(int width, int height, const char* text, double points, int x, int y) {
-    Canvas canvas(width, height, kPaper);
-    canvas.AttachTypeface(typeface_);
-    canvas.ForeColor = kInk;
-    canvas.FontSize = points;
-    canvas.CurrentX = x;
-    canvas.CurrentY = y;
-    canvas.Print(text);
-    return canvas;
+    return testing_support::Printed(typeface_, width, height, kPaper, text, points, x, y, kInk);
   }
 
   static platform::Typeface* typeface_;

@@ -7,6 +7,7 @@
 #include "platform/typeface.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/pixel_rule.h"
+#include "tests/support/printed.h"
 
 namespace {
 
@@ -31,27 +32,12 @@ class PutCellTest : public ::testing::Test {
   // The character printed at (x, y) at `points` in `colour`, on a canvas
   // larger than the stage, so nothing of it is cut off.
   Canvas Printed(int x, int y, int points, Colour colour = platform::kWhite) {
-    Canvas canvas(720, 560, kStage);
-    canvas.AttachTypeface(fixture.os.typeface.get());
-    canvas.ForeColor = colour;
-    canvas.FontSize = points;
-    canvas.CurrentX = x;
-    canvas.CurrentY = y;
-    canvas.Print(kCharacter);
-    return canvas;
+    return testing_support::Printed(fixture.os.typeface.get(), 720, 560, kStage, kCharacter, points, x, y, colour);
   }
   InkBox Reference(int x, int y, int points) { return InkBounds(Printed(x, y, points), kStage); }
 
-  // The bounds of the pixels of one colour.
   InkBox BoundsOf(Colour colour) {
-    InkBox box{stage().width(), stage().height(), -1, -1};
-    for (int y = 0; y < stage().height(); ++y) {
-      for (int x = 0; x < stage().width(); ++x) {
-        if (stage().At(x, y) != colour) continue;
-        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
-      }
-    }
-    return box;
+    return testing_support::BoundsWhere(stage(), [=](Colour c) { return c == colour; });
   }
 
   std::set<Colour> Colours() { return {stage().pixels().begin(), stage().pixels().end()}; }

@@ -28,18 +28,18 @@ inline ::testing::AssertionResult PixelsFollow(const platform::Canvas& canvas,
   return ::testing::AssertionSuccess();
 }
 
-// The bounding box of the pixels that differ from `background`, or an empty
-// box (right < left) when there are none.
+// A bounding box of pixels, or an empty box (right < left) when there are none.
 struct InkBox {
   int left = 1, top = 1, right = 0, bottom = 0;  // inclusive
   bool empty() const { return right < left; }
 };
 
-inline InkBox InkBounds(const platform::Canvas& canvas, platform::Colour background) {
+// The bounding box of the pixels whose colour satisfies `wanted`.
+inline InkBox BoundsWhere(const platform::Canvas& canvas, const std::function<bool(platform::Colour)>& wanted) {
   InkBox box{canvas.width(), canvas.height(), -1, -1};
   for (int y = 0; y < canvas.height(); ++y) {
     for (int x = 0; x < canvas.width(); ++x) {
-      if (canvas.At(x, y) == background) continue;
+      if (!wanted(canvas.At(x, y))) continue;
       box.left = std::min(box.left, x);
       box.top = std::min(box.top, y);
       box.right = std::max(box.right, x);
@@ -47,6 +47,10 @@ inline InkBox InkBounds(const platform::Canvas& canvas, platform::Colour backgro
     }
   }
   return box;
+}
+
+inline InkBox InkBounds(const platform::Canvas& canvas, platform::Colour background) {
+  return BoundsWhere(canvas, [=](platform::Colour c) { return c != background; });
 }
 
 }  // namespace testing_support

@@ -1,5 +1,7 @@
 #include "platform/audio/wav_sound_player.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,27 +17,28 @@ namespace {
 struct WavDeleter {
   void operator()(Uint8* samples) const { SDL_FreeWAV(samples); }
 };
-struct StreamDeleter {
-  void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
-};
 
-// The file's samples in the mixer's format, or nothing.
+// The file's samples in the mixer's format, or nothing. Converted in one go
+// (SDL's streaming converter drops the tail of a resampled sound).
 std::optional<std::vector<float>> LoadWav(const char* path) {
   SDL_AudioSpec spec{};
   Uint8* raw = nullptr;
   Uint32 length = 0;
   if (SDL_LoadWAV(path, &spec, &raw, &length) == nullptr) return std::nullopt;
   const std::unique_ptr<Uint8, WavDeleter> samples(raw);
-  const std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels, kSampleRate));
-  if (stream == nullptr || SDL_AudioStreamPut(stream.get(), samples.get(), static_cast<int>(length)) != 0 ||
-      SDL_AudioStreamFlush(stream.get()) != 0) {
+  SDL_AudioCVT cvt{};
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, static_cast<int>(spec.freq), AUDIO_F32SYS, kChannels,
+                        kSampleRate) < 0) {
     return std::nullopt;
   }
-  std::vector<float> converted(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) / sizeof(float));
-  const int got = SDL_AudioStreamGet(stream.get(), converted.data(), static_cast<int>(converted.size() * sizeof(float)));
-  if (got < 0) return std::nullopt;
-  converted.resize(static_cast<std::size_t>(got) / sizeof(float));
+  const Uint32 frame_bytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  cvt.len = static_cast<int>(length - length % frame_bytes);
+  std::vector<Uint8> work(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult));
+  std::copy_n(samples.get(), cvt.len, work.begin());
+  cvt.buf = work.data();
+  if (SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
+  std::vector<float> converted(static_cast<std::size_t>(cvt.len_cvt) / sizeof(float));
+  std::memcpy(converted.data(), work.data(), converted.size() * sizeof(float));
   return converted;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,20 @@ TEST(SongPositionTest, BadFilesOpenNothing) {
   ASSERT_EQ(song.Send("play x from 0"), 0u);
   song.RenderUntil(TempoMap{96, {}}.MiddleOfSixteenth(3));
   EXPECT_EQ(song.Position(), 3);
+}
+
+TEST(SongSoundTest, TheShowsSongSoundsWithTheGeneralMidiSoundFont) {
+  OfflineSong song;
+  ASSERT_TRUE(song.synth.LoadGeneralMidiSoundFont());
+  const char* source = std::getenv("PEKARO_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  ASSERT_EQ(song.Open(std::string(source) + "/assets/Bgm.Mid"), 0u);
+  ASSERT_EQ(song.Send("play x from 0"), 0u);
+  std::vector<float> out(kSampleRate * kChannels);
+  song.mixer.Render(out.data(), kSampleRate);
+  double energy = 0;
+  for (float sample : out) energy += static_cast<double>(sample) * sample;
+  EXPECT_GT(std::sqrt(energy / static_cast<double>(out.size())), 1e-3) << "one second of the song is near silent";
 }
 
 }  // namespace

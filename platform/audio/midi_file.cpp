@@ -110,7 +110,8 @@ std::optional<std::int64_t> ReadTrack(std::span<const std::uint8_t> chunk) {
       continue;
     }
     running_status = 0;
-    if (status == 0xF0 || status == 0xF7) {
+    // FluidSynth takes system exclusive messages whole, never the F7 escape.
+    if (status == 0xF0) {
       std::uint32_t length = 0;
       if (!track.VariableLength(length) || !track.Skip(length)) return std::nullopt;
       continue;
@@ -126,10 +127,6 @@ std::optional<std::int64_t> ReadTrack(std::span<const std::uint8_t> chunk) {
     if (type == 0x51 && data[0] == 0 && data[1] == 0 && data[2] == 0) return std::nullopt;
     if (type == 0x2F) return tick;  // FluidSynth ignores what follows in the chunk
   }
-}
-
-bool IsAsciiChunkId(std::span<const std::uint8_t> id) {
-  return std::all_of(id.begin(), id.end(), [](std::uint8_t c) { return c < 0x80; });
 }
 
 }  // namespace
@@ -152,17 +149,18 @@ std::optional<MidiSong> ReadMidiSong(std::span<const std::uint8_t> file) {
   song.track_count = static_cast<int>(track_count);
   song.ppqn = static_cast<int>(division);
   std::int64_t end_tick = 0;
-  for (std::uint32_t found = 0; found < track_count;) {
+  for (std::uint32_t track = 0; track < track_count; ++track) {
     std::span<const std::uint8_t> id, chunk;
     std::uint32_t length = 0;
-    if (!reader.Take(4, id) || !IsAsciiChunkId(id) || !reader.BigEndian(4, length) || !reader.Take(length, chunk)) {
+    // The standard lets other chunks stand between tracks, but FluidSynth's
+    // player stops loading at one, so such a file cannot play.
+    if (!reader.Take(4, id) || !std::equal(id.begin(), id.end(), "MTrk") || !reader.BigEndian(4, length) ||
+        !reader.Take(length, chunk)) {
       return std::nullopt;
     }
-    if (!std::equal(id.begin(), id.end(), "MTrk")) continue;  // other chunks are skipped, as the standard asks
     const std::optional<std::int64_t> track_end = ReadTrack(chunk);
     if (!track_end) return std::nullopt;
     end_tick = std::max(end_tick, *track_end);
-    ++found;
   }
   song.end_tick = static_cast<std::int32_t>(end_tick);
   return song;

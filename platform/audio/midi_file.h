@@ -24,11 +24,14 @@ struct MidiSong {
 };
 
 // Reads the header and checks every track of a file that FluidSynth's player
-// is to play. Returns nothing for anything it cannot play as written: a bad
-// header, SMPTE timing, format 2, more tracks than the player reads (127), a chunk
-// or event running past its end, a track without its end, an unknown status
-// byte, a data byte above 127, a tempo of 0, or a song longer than the
-// player's tick counter.
+// is to play. Returns nothing for anything the player cannot play as written:
+// a bad header, SMPTE timing, format 2, more tracks than the player reads
+// (127), another chunk where a track should be, a chunk or event running past
+// its end, a track without its end, an escape (F7) event or an unknown status
+// byte, running status after a meta or system exclusive event, a data byte
+// above 127, a tempo of 0, a meta event of the wrong length, or a song longer
+// than the player's tick counter. What it takes, the player plays to the same
+// end tick.
 std::optional<MidiSong> ReadMidiSong(std::span<const std::uint8_t> file);
 
 }  // namespace platform::audio

@@ -52,7 +52,7 @@ MCIERROR SequencerCommands::mciSendStringA(const char* command, char* return_str
       device_.reset();
       alias_.clear();
       return 0;
-    case MediaVerb::kOpen:
+    case MediaVerb::kOpen:  // run above
       break;
   }
   return kUnrecognizedCommand;

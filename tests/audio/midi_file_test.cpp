@@ -56,6 +56,8 @@ TEST(MidiFileTest, ReadsHeaderAndLatestTrackEnd) {
 
 TEST(MidiFileTest, RefusesWhatThePlayerCannotPlay) {
   const Bytes good_track = Track(Notes(48, 400), 480);
+  Bytes misstated_header = Header(0, 1, 96);
+  misstated_header[7] = 7;
   Bytes long_header = Header(0, 1, 96);
   long_header[7] = 8;
   long_header.insert(long_header.end(), {0, 0});
@@ -75,6 +77,7 @@ TEST(MidiFileTest, RefusesWhatThePlayerCannotPlay) {
       {"wrong magic", Concat({Chunk("RIFF", {0, 0, 0, 1, 0, 96}), good_track})},
       {"header cut short", Bytes{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0}},
       {"header longer than six bytes", Concat({long_header, good_track})},
+      {"header length misstated", Concat({misstated_header, good_track})},
       {"SMPTE division", MidiFile(0, 0xE728, {good_track})},
       {"division 0", MidiFile(0, 0, {good_track})},
       {"format 2", MidiFile(2, 96, {good_track})},
@@ -94,6 +97,7 @@ TEST(MidiFileTest, RefusesWhatThePlayerCannotPlay) {
       {"escaped bytes (F7)", MidiFile(0, 96, {RawTrack({0x00, 0xF7, 0x01, 0xF8, 0x00, 0xFF, 0x2F, 0x00})})},
       {"system common status in a file", MidiFile(0, 96, {RawTrack({0x00, 0xF2, 0x00, 0x00, 0x00, 0xFF, 0x2F, 0x00})})},
       {"tempo of zero", MidiFile(0, 96, {RawTrack({0x00, 0xFF, 0x51, 0x03, 0, 0, 0, 0x00, 0xFF, 0x2F, 0x00})})},
+      {"tempo of four bytes", MidiFile(0, 96, {RawTrack({0x00, 0xFF, 0x51, 0x04, 7, 0xA1, 0x20, 0, 0x00, 0xFF, 0x2F, 0x00})})},
       {"tempo of two bytes", MidiFile(0, 96, {RawTrack({0x00, 0xFF, 0x51, 0x02, 7, 0xA1, 0x00, 0xFF, 0x2F, 0x00})})},
       {"end of track with data", MidiFile(0, 96, {RawTrack({0x00, 0xFF, 0x2F, 0x01, 0x00})})},
       {"meta length past the track", MidiFile(0, 96, {RawTrack({0x00, 0xFF, 0x01, 0x7F, 'a', 0x00, 0xFF, 0x2F, 0x00})})},

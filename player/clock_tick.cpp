@@ -16,7 +16,8 @@ void ClockTick(MainForm& form) {
   form.os.media.mciSendStringA("status x position", reply.data(), static_cast<std::uint32_t>(reply.size()), nullptr);
   // A failed request leaves the blanks alone, which read as 0.
   const auto end = std::find(reply.begin(), reply.end(), '\0');
-  form.show.MusicPos = LeadingNumberToInt32(std::string_view(reply.data(), static_cast<std::size_t>(end - reply.begin())));
+  form.show.MusicPos =
+      LeadingNumberToInt32(std::string_view(reply.data(), static_cast<std::size_t>(end - reply.begin())));
 
   if (form.show.SceneNo < form.scenes.size()) {
     const SceneScript script = form.scenes[form.show.SceneNo];

@@ -8,7 +8,7 @@ namespace player {
 namespace {
 
 constexpr std::int64_t kExponentLimit = 1'000'000;  // far beyond any digit the text can hold
-constexpr int kMaxIntegerDigits = 10;                // 2^31 has 10 digits
+constexpr int kMaxIntegerDigits = 10;               // 2^31 has 10 digits
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -19,18 +19,18 @@ std::string_view TakeDigits(std::string_view text, std::size_t& pos) {
   return text.substr(start, pos - start);
 }
 
-// The exponent after `pos`, if an exponent letter with at least one digit is
-// there; `pos` then moves past it. Clamped, since only its size matters.
-std::int64_t TakeExponent(std::string_view text, std::size_t& pos) {
+// The exponent that starts at `pos`, if any. An exponent letter with no
+// digits after it reads as exponent 0: the number ends before it either way.
+// Clamped, since only its size matters.
+std::int64_t ExponentAt(std::string_view text, std::size_t pos) {
   if (pos >= text.size() || (text[pos] != 'e' && text[pos] != 'E')) return 0;
-  std::size_t at = pos + 1;
-  const bool negative = at < text.size() && text[at] == '-';
-  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-  const std::string_view digits = TakeDigits(text, at);
-  if (digits.empty()) return 0;
-  pos = at;
+  ++pos;
+  const bool negative = pos < text.size() && text[pos] == '-';
+  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) ++pos;
   std::int64_t exponent = 0;
-  for (char c : digits) exponent = std::min(exponent * 10 + (c - '0'), kExponentLimit);
+  for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
+    exponent = std::min(exponent * 10 + (text[pos] - '0'), kExponentLimit);
+  }
   return negative ? -exponent : exponent;
 }
 
@@ -48,7 +48,7 @@ std::int32_t LeadingNumberToInt32(std::string_view text) {
     fraction = TakeDigits(text, pos);
   }
   if (whole.empty() && fraction.empty()) return 0;
-  const std::int64_t exponent = TakeExponent(text, pos);
+  const std::int64_t exponent = ExponentAt(text, pos);
 
   // The number is 0.d₀d₁d₂… × 10^point, with d the digits of both parts.
   const auto count = static_cast<std::int64_t>(whole.size() + fraction.size());
@@ -70,7 +70,9 @@ std::int32_t LeadingNumberToInt32(std::string_view text) {
 
   const int next = digit(point);
   bool beyond_half = false;
-  for (std::int64_t k = std::max<std::int64_t>(point + 1, 0); k < count && !beyond_half; ++k) beyond_half = digit(k) != 0;
+  for (std::int64_t k = std::max<std::int64_t>(point + 1, 0); k < count && !beyond_half; ++k) {
+    beyond_half = digit(k) != 0;
+  }
   if (next > 5 || (next == 5 && (beyond_half || magnitude % 2 == 1))) ++magnitude;
 
   return static_cast<std::int32_t>(std::clamp(negative ? -magnitude : magnitude, kMin, kMax));

@@ -1,10 +1,10 @@
 #include "platform/audio/audio_output.h"
 
+#include <SDL.h>
+
 #include <array>
 #include <chrono>
 #include <cstdio>
-
-#include <SDL.h>
 
 #include "platform/audio/audio_format.h"
 

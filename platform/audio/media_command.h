@@ -14,8 +14,8 @@ enum class MediaVerb { kOpen, kPlay, kStatusPosition, kStop, kClose };
 struct MediaCommand {
   MediaVerb verb = MediaVerb::kStop;
   std::string alias;
-  std::string path;         // open only
-  std::uint32_t from = 0;   // play only, in song-pointer units
+  std::string path;        // open only
+  std::uint32_t from = 0;  // play only, in song-pointer units
 };
 
 // Parses exactly these forms, words separated by blanks (spaces or tabs):

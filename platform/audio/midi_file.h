@@ -14,9 +14,7 @@ struct MidiSong {
   std::int32_t end_tick = 0;  // the latest end-of-track event of all tracks
 
   // A sixteenth note is ppqn / 4 ticks; a position is truncated.
-  std::uint32_t SongPointerFromTicks(std::int64_t ticks) const {
-    return static_cast<std::uint32_t>(ticks * 4 / ppqn);
-  }
+  std::uint32_t SongPointerFromTicks(std::int64_t ticks) const { return static_cast<std::uint32_t>(ticks * 4 / ppqn); }
   // The first tick at which the position reads `song_pointer`.
   std::int64_t TicksFromSongPointer(std::uint32_t song_pointer) const {
     return (static_cast<std::int64_t>(song_pointer) * ppqn + 3) / 4;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include <fluidsynth.h>
+
+#include <memory>
 
 namespace platform::audio {
 

@@ -1,12 +1,12 @@
 #include "platform/audio/wav_sound_player.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <SDL.h>
 
 #include "platform/audio/audio_format.h"
 

@@ -14,8 +14,7 @@ namespace platform {
 // buffer has room for one, so a test can hand the clock any reply at all.
 class HeadlessMedia final : public MediaControl {
  public:
-  MCIERROR mciSendStringA(const char* command, char* return_string, std::uint32_t return_length,
-                          void*) override {
+  MCIERROR mciSendStringA(const char* command, char* return_string, std::uint32_t return_length, void*) override {
     commands.emplace_back(command);
     if (commands.back() == "status x position" && return_string != nullptr) {
       const std::size_t written = std::min<std::size_t>(position.size(), return_length);

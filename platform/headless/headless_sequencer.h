@@ -20,7 +20,7 @@ class HeadlessSequencer final : public audio::SequencerDriver {
     std::string path;                  // of the last song opened
     std::vector<std::uint32_t> plays;  // the "from" of every play
     int stops = 0;
-    std::uint32_t position = 0;        // what the open device reports
+    std::uint32_t position = 0;  // what the open device reports
   };
 
   std::map<std::string, std::uint32_t> songs;  // path → length; other paths fail to open

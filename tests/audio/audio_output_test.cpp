@@ -49,7 +49,8 @@ TEST_P(AudioOutputTest, ClocksTheSongInRealTimeAndStopsForGood) {
   Mixer mixer{synth};
   FluidSequencerDriver driver{synth, mixer};
   SequencerCommands media{driver};
-  ASSERT_EQ(media.mciSendStringA(("open \"" + file.path() + "\" type sequencer alias x").c_str(), nullptr, 0, nullptr), 0u);
+  ASSERT_EQ(media.mciSendStringA(("open \"" + file.path() + "\" type sequencer alias x").c_str(), nullptr, 0, nullptr),
+            0u);
   ASSERT_EQ(media.mciSendStringA("play x from 0", nullptr, 0, nullptr), 0u);
   {
     AudioOutput output(mixer);

@@ -1,12 +1,11 @@
 // The command language of the song device, over a sequencer without sound.
-#include "platform/audio/sequencer_commands.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "platform/audio/media_errors.h"
+#include "platform/audio/sequencer_commands.h"
 #include "platform/headless/headless_sequencer.h"
 
 namespace {
@@ -20,7 +19,9 @@ class MediaCommandsTest : public testing::Test {
  protected:
   MediaCommandsTest() { sequencer.songs = {{"/show/Bgm.Mid", 2000}, {"/show/with space/Bgm.Mid", 10}}; }
 
-  platform::MCIERROR Send(const std::string& command) { return media.mciSendStringA(command.c_str(), nullptr, 0, nullptr); }
+  platform::MCIERROR Send(const std::string& command) {
+    return media.mciSendStringA(command.c_str(), nullptr, 0, nullptr);
+  }
 
   // The reply to a position request, with the buffer's unused bytes shown.
   std::string Status(const std::string& command = "status x position", platform::MCIERROR expected = 0) {

@@ -3,6 +3,8 @@
 // Builds Standard MIDI Files for the tests, and tells from a song's tempo map
 // where it should be after a given time.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -10,8 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 namespace testing_support {
 
@@ -48,9 +48,10 @@ struct TimedEvent {
 };
 
 inline TimedEvent Tempo(std::int64_t tick, std::uint32_t microseconds_per_quarter) {
-  return {tick, {0xFF, 0x51, 0x03, static_cast<std::uint8_t>(microseconds_per_quarter >> 16),
-                 static_cast<std::uint8_t>(microseconds_per_quarter >> 8),
-                 static_cast<std::uint8_t>(microseconds_per_quarter)}};
+  return {
+      tick,
+      {0xFF, 0x51, 0x03, static_cast<std::uint8_t>(microseconds_per_quarter >> 16),
+       static_cast<std::uint8_t>(microseconds_per_quarter >> 8), static_cast<std::uint8_t>(microseconds_per_quarter)}};
 }
 
 // A short note every `spacing` ticks from 0 to `until`, on channel 0.
@@ -125,8 +126,8 @@ class TempFile {
  public:
   TempFile(std::string_view name, const Bytes& bytes)
       : path_(std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()))) {
-    std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path_, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   ~TempFile() { std::filesystem::remove(path_); }
   std::string path() const { return path_.string(); }

@@ -24,11 +24,11 @@ using namespace testing_support;
 // No SoundFont is loaded: the players run the same, in silence.
 class OfflineSong {
  public:
-  platform::MCIERROR Send(const std::string& command) { return media.mciSendStringA(command.c_str(), nullptr, 0, nullptr); }
-
-  platform::MCIERROR Open(const std::string& path) {
-    return Send("open \"" + path + "\" type sequencer alias x");
+  platform::MCIERROR Send(const std::string& command) {
+    return media.mciSendStringA(command.c_str(), nullptr, 0, nullptr);
   }
+
+  platform::MCIERROR Open(const std::string& path) { return Send("open \"" + path + "\" type sequencer alias x"); }
 
   long Position() {
     char reply[256];
@@ -79,7 +79,10 @@ TEST(SongPositionTest, FollowsTheTempoMapThroughRenderedFrames) {
   const PositionCase cases[] = {
       {"format 0, 96 ticks a quarter, no tempo event", 0, {96, {}}, 96 * 16},
       {"format 0, 480 ticks, tempo change mid-song", 0, {480, {{0, 500000}, {480 * 4, 300000}}}, 480 * 12},
-      {"format 1, 120 ticks, slower then faster", 1, {120, {{0, 750000}, {120 * 3, 250000}, {120 * 7, 1000000}}}, 120 * 10},
+      {"format 1, 120 ticks, slower then faster",
+       1,
+       {120, {{0, 750000}, {120 * 3, 250000}, {120 * 7, 1000000}}},
+       120 * 10},
       {"format 1, 90 ticks: a sixteenth is 22.5 ticks", 1, {90, {{0, 400000}, {135, 600000}}}, 90 * 8},
       {"format 1, 24 ticks", 1, {24, {{0, 500000}, {24 * 2 + 5, 200000}}}, 24 * 8},
   };

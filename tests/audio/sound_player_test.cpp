@@ -1,6 +1,4 @@
 // The sound effect: loaded, converted and mixed over the song.
-#include "platform/audio/wav_sound_player.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include "platform/audio/audio_format.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/song_synth.h"
+#include "platform/audio/wav_sound_player.h"
 #include "tests/audio/midi_writer.h"
 
 namespace {
@@ -138,8 +137,6 @@ TEST_F(SoundPlayerTest, AFileThatCannotPlayPlaysNothingAndFails) {
   EXPECT_NEAR(heard.left, 0.25f, 1e-3);
 }
 
-TEST_F(SoundPlayerTest, WithoutASoundTheMixIsSilent) {
-  EXPECT_EQ(Listen(1000).frames, 0);
-}
+TEST_F(SoundPlayerTest, WithoutASoundTheMixIsSilent) { EXPECT_EQ(Listen(1000).frames, 0); }
 
 }  // namespace

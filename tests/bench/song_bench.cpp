@@ -27,7 +27,8 @@ struct Song {
     Send("play x from 0");
   }
   void Send(const std::string& command) {
-    if (media.mciSendStringA(command.c_str(), nullptr, 0, nullptr) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
+    if (media.mciSendStringA(command.c_str(), nullptr, 0, nullptr) != 0)
+      std::fprintf(stderr, "failed: %s\n", command.c_str());
   }
   long Position() {
     char reply[256];

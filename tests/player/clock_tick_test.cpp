@@ -71,7 +71,10 @@ TEST_F(ClockTickTest, ReadsTheNumberBeforeTheFirstNul) {
       {"250", 250},
       {"", 0},
       {std::string(250, ' ') + "123456", 123456},  // 256 characters, no NUL: read whole
-      {std::string("250\0" "999", 7), 250},
+      {std::string("250\0"
+                   "999",
+                   7),
+       250},
       {"12.5", 12},
       {"13.5", 14},
       {"0.5", 0},
@@ -124,7 +127,8 @@ TEST_F(ClockTickTest, CallsTheSceneThatSceneNoNamesAfterStoringThePosition) {
     fixture.form.show.SceneNo = static_cast<std::uint8_t>(scene);
     player::ClockTick(fixture.form);
   }
-  EXPECT_EQ(scene_calls, (std::vector<std::pair<int, std::int32_t>>{{0, 60}, {1, 60}, {2, 60}, {3, 60}, {4, 60}, {5, 60}}));
+  EXPECT_EQ(scene_calls,
+            (std::vector<std::pair<int, std::int32_t>>{{0, 60}, {1, 60}, {2, 60}, {3, 60}, {4, 60}, {5, 60}}));
 }
 
 TEST_F(ClockTickTest, SceneNoSixAndAboveCallsNothingButStillReadsThePosition) {

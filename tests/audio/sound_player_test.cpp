@@ -41,6 +41,13 @@ Bytes Wav(int channels, int rate, int bits, int frames, std::int32_t value, std:
   return wav;
 }
 
+// `wav` with the chunk length at byte `offset` replaced by an absurd one.
+Bytes WithAbsurdLength(Bytes wav, std::size_t offset) {
+  for (std::size_t i = 0; i < 4; ++i) wav[offset + i] = i == 0 ? 0xF0 : 0xFF;
+  return wav;
+}
+constexpr std::size_t kFormatLengthAt = 16, kDataLengthAt = 40;
+
 // The mixer over a synth with no SoundFont and no song: silence, so every
 // sample heard is the effect's.
 class SoundPlayerTest : public testing::Test {
@@ -117,6 +124,7 @@ TEST_F(SoundPlayerTest, AFileThatCannotPlayPlaysNothingAndFails) {
       {"empty", {}},
       {"wrong magic", Bytes{'R', 'I', 'F', 'X', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}},
       {"cut inside the format chunk", cut_in_format},
+      {"absurd format chunk length", WithAbsurdLength(Wav(2, 44100, 16, 10, 100), kFormatLengthAt)},
       {"unknown encoding", Wav(2, 44100, 16, 10, 100, 0x1234)},
       {"no channels", Wav(0, 44100, 16, 10, 100)},
       {"a song, not a sound", testing_support::MidiFile(0, 96, {testing_support::Track({}, 10)})},
@@ -135,6 +143,12 @@ TEST_F(SoundPlayerTest, AFileThatCannotPlayPlaysNothingAndFails) {
   const Heard heard = Listen(100);
   EXPECT_EQ(heard.frames, 100) << "the sound already playing goes on";
   EXPECT_NEAR(heard.left, 0.25f, 1e-3);
+}
+
+TEST_F(SoundPlayerTest, ADataChunkLongerThanTheFilePlaysWhatItHolds) {
+  const TempFile file("cut.wav", WithAbsurdLength(Wav(2, 44100, 16, 1000, 16384), kDataLengthAt));
+  ASSERT_EQ(player.sndPlaySoundA(file.path().c_str(), platform::SND_ASYNC), 1);
+  EXPECT_EQ(Listen(3000).frames, 1000);
 }
 
 TEST_F(SoundPlayerTest, WithoutASoundTheMixIsSilent) { EXPECT_EQ(Listen(1000).frames, 0); }

@@ -5,7 +5,7 @@
 namespace platform::audio {
 
 AudioSystem::AudioSystem() {
-  if (!synth_.LoadGeneralMidiSoundFont()) {
+  if (!has_sound_font_) {
     std::fputs("pekaro: no General MIDI SoundFont could be loaded; the song plays silently\n", stderr);
   }
 }

@@ -23,6 +23,7 @@ class AudioSystem {
 
  private:
   SongSynth synth_;
+  const bool has_sound_font_ = synth_.LoadGeneralMidiSoundFont();  // before the output starts rendering
   Mixer mixer_{synth_};
   FluidSequencerDriver driver_{synth_, mixer_};
   SequencerCommands media_{driver_};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,6 +30,10 @@ std::optional<std::vector<float>> LoadWav(const char* path) {
   SDL_AudioCVT cvt{};
   if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, static_cast<int>(spec.freq), AUDIO_F32SYS, kChannels,
                         kSampleRate) < 0) {
+    return std::nullopt;
+  }
+  // Past 2 GiB after conversion, SDL's converter cannot count the bytes.
+  if (cvt.len_mult <= 0 || length > static_cast<Uint32>(std::numeric_limits<int>::max() / cvt.len_mult)) {
     return std::nullopt;
   }
   const Uint32 frame_bytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;

@@ -19,12 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path DirectoryFrom(const char* variable) {
-  const char* dir = std::getenv(variable);
-  return dir ? fs::path(dir) : fs::path(".");
+fs::path SourceAsset(const char* name) {
+  const char* dir = std::getenv("PEKARO_SOURCE_DIR");
+  return (dir ? fs::path(dir) : fs::path(".")) / "assets" / name;
 }
-
-fs::path SourceAsset(const char* name) { return DirectoryFrom("PEKARO_SOURCE_DIR") / "assets" / name; }
 
 std::vector<std::uint8_t> ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -224,7 +222,7 @@ TEST(SoundEffect, IsSixteenBitPcmShorterThanOneSecond) {
 }
 
 TEST(Media, LiesBesideTheProgram) {
-  const fs::path program_dir = DirectoryFrom("PEKARO_BINARY_DIR");
+  const fs::path program_dir = PEKARO_PROGRAM_DIR;
   for (const char* name : {"Bgm.Mid", "Sound1.wav"}) {
     const auto beside = ReadFile(program_dir / name);
     EXPECT_FALSE(beside.empty()) << name << " is missing from " << program_dir;

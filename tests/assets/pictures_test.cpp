@@ -3,57 +3,38 @@
 // the backgrounds and the dot lattice.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "assets/pictures.h"
+#include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/picture.h"
+#include "tests/support/pixel_rule.h"
 
 namespace {
 
+using platform::Canvas;
 using platform::Colour;
 using platform::kBlack;
 using platform::kWhite;
 using platform::Picture;
+using testing_support::BoundsWhere;
+using testing_support::InkBounds;
+using testing_support::PixelsFollow;
 
 constexpr Colour kRed = platform::Rgb(255, 0, 0);
 
-Colour At(const Picture& picture, int x, int y) {
-  return picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
-}
-
-// Inclusive pixel bounds.
-struct Rect {
-  int left, top, right, bottom;
-  bool operator==(const Rect&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Rect& r) {
-  return out << "columns " << r.left << "-" << r.right << ", rows " << r.top << "-" << r.bottom;
-}
-
-// The smallest rectangle within `region` that holds all its pixels that are
-// not black; `right` < `left` when there are none.
-Rect InkBox(const Picture& picture, Rect region) {
-  Rect box{region.right + 1, region.bottom + 1, region.left - 1, region.top - 1};
-  for (int y = region.top; y <= region.bottom; ++y) {
-    for (int x = region.left; x <= region.right; ++x) {
-      if (At(picture, x, y) == kBlack) continue;
-      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
-    }
+// A copy of the `width`×`height` part of `canvas` whose top-left pixel is (left, top).
+Canvas Crop(const Canvas& canvas, int left, int top, int width, int height) {
+  Canvas part(width, height, kBlack);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) part.Set(x, y, canvas.At(left + x, top + y));
   }
-  return box;
-}
-
-bool Contains(const Rect& outer, const Rect& inner) {
-  return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-         inner.bottom <= outer.bottom;
+  return part;
 }
 
 class WorkPictures : public ::testing::Test {
@@ -88,90 +69,83 @@ TEST_F(WorkPictures, HaveTheirSizesAndStoredDepths) {
 }
 
 TEST_F(WorkPictures, BannerLetteringStaysInsideItsBands) {
-  const Picture& banner = work_[0];
-  for (Colour c : banner.pixels) ASSERT_TRUE(c == kBlack || c == kWhite) << std::hex << c;
+  const Canvas banner(work_[0]);
+  ASSERT_EQ(banner.width(), 286);
+  EXPECT_TRUE(BoundsWhere(banner, [](Colour c) { return c != kBlack && c != kWhite; }).empty());
 
   // The title is copied from rows 1-90 and each line as a 33-row band from
-  // rows 97, 130 and 163; the rows between must stay black.
+  // rows 97, 130 and 163: the rows between them must stay black.
   for (int row : {0, 90, 91, 92, 93, 94, 95, 96, 126, 127, 128, 129, 159, 160, 161, 162}) {
-    EXPECT_EQ(InkBox(banner, {0, row, 285, row}).right, -1) << "row " << row << " has lettering";
+    EXPECT_TRUE(InkBounds(Crop(banner, 0, row, 286, 1), kBlack).empty()) << "row " << row << " has lettering";
   }
   struct Band {
     const char* name;
-    Rect rows;     // the band, full width
-    Rect allowed;  // where its lettering may lie
+    int top, bottom;           // the band's rows
+    int first_ink, last_ink;   // the columns its lettering may take
   };
   const std::array<Band, 4> bands = {{
-      {"title", {0, 1, 285, 89}, {1, 1, 284, 89}},
-      {"first line", {0, 97, 285, 125}, {90, 97, 277, 125}},
-      {"second line", {0, 130, 285, 158}, {90, 130, 277, 158}},
-      {"third line", {0, 163, 285, 192}, {90, 163, 277, 192}},
+      {"title", 1, 89, 1, 284},
+      {"first line", 97, 125, 90, 277},
+      {"second line", 130, 158, 90, 277},
+      {"third line", 163, 192, 90, 277},
   }};
   for (const Band& band : bands) {
     SCOPED_TRACE(band.name);
-    const Rect ink = InkBox(banner, band.rows);
-    ASSERT_LE(ink.left, ink.right) << "no lettering";
-    EXPECT_TRUE(Contains(band.allowed, ink)) << ink << " reaches outside " << band.allowed;
-  }
-  // The lines begin at the same column, near 90, so they line up on the stage.
-  for (const Band& line : {bands[1], bands[2], bands[3]}) {
-    EXPECT_LE(InkBox(banner, line.rows).left, 92) << line.name;
+    const auto ink = InkBounds(Crop(banner, 0, band.top, 286, band.bottom - band.top + 1), kBlack);
+    ASSERT_FALSE(ink.empty()) << "no lettering";
+    EXPECT_GE(ink.left, band.first_ink);
+    EXPECT_LE(ink.right, band.last_ink);
+    // The smaller lines begin together near column 90, so they line up on the stage.
+    if (band.first_ink == 90) {
+      EXPECT_LE(ink.left, 92);
+    }
   }
 }
 
 TEST_F(WorkPictures, SpriteRightHalfIsTheMaskOfItsLeftHalf) {
-  const Picture& sprite = work_[6];
-  constexpr int kHalf = 271;
-  ASSERT_EQ(sprite.width, 2 * kHalf);
-  for (int y = 0; y < sprite.height; ++y) {
-    for (int x = 0; x < kHalf; ++x) {
-      const Colour image = At(sprite, x, y);
-      ASSERT_TRUE(image == kRed || image == kBlack) << "image pixel (" << x << ", " << y << ") is " << std::hex << image;
-      ASSERT_EQ(At(sprite, kHalf + x, y), image == kRed ? kBlack : kWhite) << "mask at (" << x << ", " << y << ")";
-    }
-  }
+  const Canvas sprite(work_[6]);
+  ASSERT_EQ(sprite.width(), 542);
+  const Canvas image = Crop(sprite, 0, 0, 271, sprite.height());
+  const Canvas mask = Crop(sprite, 271, 0, 271, sprite.height());
+  EXPECT_TRUE(BoundsWhere(image, [](Colour c) { return c != kRed && c != kBlack; }).empty())
+      << "the image holds colours other than red and black";
+  EXPECT_TRUE(PixelsFollow(mask, [&](int x, int y) { return image.At(x, y) == kRed ? kBlack : kWhite; }));
   // The lettering spans the whole half.
-  EXPECT_EQ(InkBox(sprite, {0, 0, kHalf - 1, sprite.height - 1}), (Rect{0, 0, kHalf - 1, sprite.height - 1}));
+  const auto ink = InkBounds(image, kBlack);
+  EXPECT_EQ(ink.left, 0);
+  EXPECT_EQ(ink.top, 0);
+  EXPECT_EQ(ink.right, 270);
+  EXPECT_EQ(ink.bottom, 130);
 }
 
 TEST_F(WorkPictures, IllustrationsStandOnTheirBackgrounds) {
   // Scene 0's picture is revealed on a white stage, the others on black.
   const std::array<std::pair<int, Colour>, 4> backgrounds = {{{1, kWhite}, {2, kBlack}, {3, kBlack}, {4, kBlack}}};
   for (const auto& [index, background] : backgrounds) {
-    const Picture& picture = work_[index];
-    const int right = picture.width - 1, bottom = picture.height - 1;
+    const Canvas picture(work_[index]);
+    const int right = picture.width() - 1, bottom = picture.height() - 1;
     for (const auto& [x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}}) {
-      EXPECT_EQ(At(picture, x, y), background) << "picture " << index << " at (" << x << ", " << y << ")";
+      EXPECT_EQ(picture.At(x, y), background) << "picture " << index << " at (" << x << ", " << y << ")";
     }
   }
-  // Its whole border is white, so no edge shows against the white stage.
-  const Picture& first = work_[1];
-  for (int x = 0; x < first.width; ++x) {
-    ASSERT_EQ(At(first, x, 0), kWhite) << "column " << x;
-    ASSERT_EQ(At(first, x, first.height - 1), kWhite) << "column " << x;
-  }
-  for (int y = 0; y < first.height; ++y) {
-    ASSERT_EQ(At(first, 0, y), kWhite) << "row " << y;
-    ASSERT_EQ(At(first, first.width - 1, y), kWhite) << "row " << y;
-  }
+  // Scene 0's picture has a wholly white border, so no edge shows on the stage.
+  const Canvas first(work_[1]);
+  const int width = first.width(), height = first.height();
+  EXPECT_TRUE(InkBounds(Crop(first, 0, 0, width, 1), kWhite).empty()) << "top row";
+  EXPECT_TRUE(InkBounds(Crop(first, 0, height - 1, width, 1), kWhite).empty()) << "bottom row";
+  EXPECT_TRUE(InkBounds(Crop(first, 0, 0, 1, height), kWhite).empty()) << "left column";
+  EXPECT_TRUE(InkBounds(Crop(first, width - 1, 0, 1, height), kWhite).empty()) << "right column";
 }
 
 TEST_F(WorkPictures, CompanionTopTwoRowsAreBlack) {
   // A dissolve blackens the two stage rows over them; the picture must look
   // whole afterwards.
-  const Picture& companion = work_[4];
-  EXPECT_EQ(InkBox(companion, {0, 0, companion.width - 1, 1}).right, -1);
-  EXPECT_NE(InkBox(companion, {0, 2, companion.width - 1, companion.height - 1}).right, -1);
+  const Canvas companion(work_[4]);
+  EXPECT_TRUE(InkBounds(Crop(companion, 0, 0, companion.width(), 2), kBlack).empty());
 }
 
 TEST_F(WorkPictures, DotMaskIsBlackExactlyOnTheLatticeOfThrees) {
-  const Picture& mask = work_[5];
-  for (int y = 0; y < mask.height; ++y) {
-    for (int x = 0; x < mask.width; ++x) {
-      const bool on_lattice = x % 3 == 0 && y % 3 == 0;
-      ASSERT_EQ(At(mask, x, y), on_lattice ? kBlack : kWhite) << "at (" << x << ", " << y << ")";
-    }
-  }
+  EXPECT_TRUE(PixelsFollow(Canvas(work_[5]), [](int x, int y) { return x % 3 == 0 && y % 3 == 0 ? kBlack : kWhite; }));
 }
 
 TEST(Icon, IsThirtyTwoSquareWithSixteenColours) {

@@ -66,15 +66,19 @@ BENCHMARK(BM_StatusPositionRoundTrip);
 void BM_RenderOneSecondOfSong(benchmark::State& state) {
   Song song(kShowSong, true);
   constexpr int kBlocksPerSecond = kSampleRate / kBlockFrames;
+  long last_position = -1;
   for (auto _ : state) {
     for (int i = 0; i < kBlocksPerSecond; ++i) song.RenderBlock();
     benchmark::DoNotOptimize(song.block.data());
-    if (song.frames > 200LL * kSampleRate) {  // start over before the song ends
-      state.PauseTiming();
+    state.PauseTiming();
+    // A second without a move means the song is over: only playing seconds count.
+    if (const long position = song.Position(); position != last_position) {
+      last_position = position;
+    } else {
       song.Send("play x from 0");
-      song.frames = 0;
-      state.ResumeTiming();
+      last_position = -1;
     }
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_RenderOneSecondOfSong)->Unit(benchmark::kMillisecond);

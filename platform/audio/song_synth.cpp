@@ -32,6 +32,9 @@ SongSynth::SongSynth() : settings_(new_fluid_settings()) {
     fluid_settings_setnum(settings_.get(), "synth.sample-rate", kSampleRate);
     // Players follow the rendered samples: the song's position is the audio's.
     fluid_settings_setstr(settings_.get(), "player.timing-source", "sample");
+    // FluidSynth's default gain (0.2) leaves the song some 20 dB under the
+    // sound effect; at 0.8 the song's loudest chord still stays below full scale.
+    fluid_settings_setnum(settings_.get(), "synth.gain", 0.8);
     synth_.reset(new_fluid_synth(settings_.get()));
   }
   if (synth_ == nullptr) {

@@ -25,6 +25,7 @@ constexpr std::int32_t DISP_CHANGE_SUCCESSFUL = 0;
 constexpr std::int32_t DISP_CHANGE_RESTART = 1;
 constexpr std::int32_t DISP_CHANGE_FAILED = -1;
 constexpr std::int32_t DISP_CHANGE_BADMODE = -2;
+constexpr std::int32_t DISP_CHANGE_BADFLAGS = -4;
 
 constexpr int HORZRES = 8;
 constexpr int VERTRES = 10;

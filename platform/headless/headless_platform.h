@@ -7,6 +7,7 @@
 #include "platform/headless/headless_presenter.h"
 #include "platform/headless/headless_sound.h"
 #include "platform/headless/headless_window.h"
+#include "platform/mode_settings.h"
 #include "platform/platform.h"
 #include "platform/typeface.h"
 
@@ -20,11 +21,12 @@ class HeadlessPlatform {
   // Aborts the test run with a message when no Japanese font is installed.
   HeadlessPlatform();
 
-  HeadlessDisplay display;
+  HeadlessDisplay display_modes;
+  ModeSettings display{display_modes};
   HeadlessMedia media;
   HeadlessSound sound;
   HeadlessTickCount ticks;
-  HeadlessWindow window;
+  HeadlessWindow window{display_modes};
   HeadlessPresenter presenter;
   std::unique_ptr<Typeface> typeface;
   Platform os;

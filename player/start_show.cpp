@@ -60,7 +60,7 @@ std::int32_t ChooseStageMode(MainForm& form) {
 std::uint8_t FitBaseFontSize(MainForm& form) {
   std::uint8_t fitted = 0;
   for (int size = 1; size <= kLargestFontSize; ++size) {
-    form.lblTest.FontSize = size;
+    form.lblTest.SetFontSize(size);
     if (form.lblTest.WidthPixels() <= kWidestBaseCharacter) fitted = static_cast<std::uint8_t>(size);
   }
   return fitted;

@@ -5,10 +5,10 @@
 
 #include "platform/canvas.h"
 #include "platform/label.h"
-#include "platform/text/stage_typeface.h"
 #include "platform/typeface.h"
 #include "tests/support/pixel_rule.h"
 #include "tests/support/printed.h"
+#include "tests/support/stage_typeface.h"
 
 namespace {
 
@@ -25,10 +25,9 @@ class TextTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::string error;
-    typeface_ = platform::OpenJapaneseTypeface("ＭＳ ゴシック", error).release();
+    typeface_ = testing_support::StageTypeface(error);
     ASSERT_NE(typeface_, nullptr) << error;
   }
-  static void TearDownTestSuite() { delete typeface_; }
 
   Canvas PrintOn(int width, int height, const char* text, double points, int x, int y) {
     return testing_support::Printed(typeface_, width, height, kPaper, text, points, x, y, kInk);
@@ -105,21 +104,24 @@ TEST_F(TextTest, LargerSizesPaintLargerGlyphs) {
   EXPECT_GT(large.right - large.left, 2 * (small.right - small.left));
 }
 
-TEST_F(TextTest, LabelMeasuresItsCaptionInPixels) {
+TEST_F(TextTest, LabelSizesItselfToItsCaption) {
   platform::Label label("あ", 27.75);
   EXPECT_EQ(label.WidthPixels(), 0) << "no typeface attached";
   label.AttachTypeface(typeface_);
   int previous = 0;
   for (int size = 1; size <= 99; ++size) {
-    label.FontSize = size;
+    label.SetFontSize(size);
     const int width = label.WidthPixels();
     EXPECT_GE(width, previous) << "size " << size;
+    EXPECT_EQ(label.rect.Width, width * platform::kTwipsPerPixel) << "size " << size;
+    EXPECT_EQ(label.rect.Height, typeface_->LineHeight(size) * platform::kTwipsPerPixel) << "size " << size;
     previous = width;
   }
-  label.FontSize = 25;
+  label.SetFontSize(25);
   EXPECT_EQ(label.WidthPixels(), typeface_->GlyphAt(U'あ', 25).advance);
-  label.Caption = "ああ";
-  EXPECT_EQ(label.WidthPixels(), 2 * typeface_->GlyphAt(U'あ', 25).advance);
+  platform::Label pair("ああ", 25);
+  pair.AttachTypeface(typeface_);
+  EXPECT_EQ(pair.WidthPixels(), 2 * typeface_->GlyphAt(U'あ', 25).advance);
 }
 
 }  // namespace

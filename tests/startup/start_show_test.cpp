@@ -78,6 +78,11 @@ TEST(StartShow, At640x480TheStageInsideCoversTheScreenAndTheRestIsOutOfView) {
     EXPECT_EQ(canvas.rect.Left, -canvas.width() * kTwips);
     EXPECT_EQ(canvas.rect.Top, -canvas.height() * kTwips);
   }
+  // The label keeps the last size it was measured at, and lies just off the
+  // window's top-left corner.
+  EXPECT_GT(form.lblTest.rect.Width, 0);
+  EXPECT_EQ(form.lblTest.rect.Left, -form.lblTest.rect.Width);
+  EXPECT_EQ(form.lblTest.rect.Top, -form.lblTest.rect.Height);
 }
 
 class RefusedTest : public testing::TestWithParam<std::int32_t> {};
@@ -155,7 +160,7 @@ TEST(StartShow, BaseFontSizeIsTheLargestAtWhichあFitsIn34Pixels) {
   // The stage's full-width face at 96 pixels per inch: 25 points is 33 pixels
   // wide, 26 points 35.
   EXPECT_EQ(show.form.show.BaseFontSize, 25);
-  EXPECT_EQ(show.form.lblTest.FontSize, 99);
+  EXPECT_EQ(show.form.lblTest.FontSize(), 99);
 }
 
 // A face whose every character is 35 pixels wide, whatever its size.

@@ -23,11 +23,10 @@ namespace {
 using platform::Colour;
 using platform::kBlack;
 
-// Each step's line must fill exactly its items. The lines are written apart
-// from the scripts: an empty one is not written yet and is reported as such.
+// Each step's line fills exactly its items: no item prints nothing, and no
+// character is left out.
 TEST(StoryLinesTest, EveryTextStepHasALineOfItsCount) {
   int text_steps = 0;
-  int unwritten = 0;
   for (const scenes::Scene* scene :
        {&scenes::kScene0, &scenes::kScene1, &scenes::kScene2, &scenes::kScene3, &scenes::kScene4, &scenes::kScene5}) {
     for (std::size_t i = 0; i < scene->steps.size(); ++i) {
@@ -35,16 +34,11 @@ TEST(StoryLinesTest, EveryTextStepHasALineOfItsCount) {
       ++text_steps;
       const int step_no = static_cast<int>(i) + 1;
       const std::string_view line = assets::StoryLine(scene->number, step_no);
-      if (line.empty()) {
-        ++unwritten;
-        continue;
-      }
       EXPECT_EQ(scenes::CharacterCount(line), scene->steps[i].count)
           << "scene " << scene->number << ", step " << step_no << ": " << line;
     }
   }
   EXPECT_EQ(text_steps, 64);
-  if (unwritten > 0) GTEST_SKIP() << unwritten << " of the lines are not written yet";
 }
 
 class WholeShowTest : public testing::Test {

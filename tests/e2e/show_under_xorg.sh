@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The show under a real X server whose desktop also offers 640x480: while it
 # runs the screen is 640x480; an Escape key release, SIGTERM or SIGHUP ends it
-# with status 0 and the desktop's 1024x768 back.
+# with status 0 and the desktop's 1024x768 back. With a screenshot asked for,
+# it also waits for the song to carry the show into its first tile wipe, which
+# turns the black stage white.
 #   show_under_xorg.sh <pekaro> escape|TERM|HUP [screenshot.png]
 source "$(dirname "$0")/x_session.sh"
 program=$1
@@ -17,9 +19,15 @@ window=$(show_window)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH"x"$HEIGHT+$X+$Y" = 640x480+0+0 ] || fail "the window lies at ${WIDTH}x$HEIGHT+$X+$Y, not over the screen"
 if [ -n "$screenshot" ]; then
-  need import
-  sleep 1  # for the show's first steps to reach the screen
-  import -window root "$screenshot"
+  need import convert
+  centre=
+  for _ in $(seq 60); do  # the wipe ends some 7 s into the song
+    import -window root "$screenshot"
+    centre=$(convert "$screenshot" -crop 1x1+320+240 -format '%[pixel:p]' info:)
+    [ "$centre" = "srgb(255,255,255)" ] && break
+    sleep 0.5
+  done
+  [ "$centre" = "srgb(255,255,255)" ] || fail "the stage never turned white (its centre is $centre)"
 fi
 
 case $way_out in

@@ -12,7 +12,6 @@ namespace {
 constexpr int kStageWidth = 640;
 constexpr int kStageHeight = 480;
 constexpr int kStageBorder = 2;
-constexpr int kDotMask = 5;
 constexpr double kStageFontSize = 9;
 constexpr double kLabelFontSize = 27.75;
 

@@ -15,6 +15,10 @@ using SceneScript = void (*)(MainForm&);
 // PlayScene0 … PlayScene5, in order.
 using SceneTable = std::array<SceneScript, 6>;
 
+// picWORK(5), the dot mask: part of every scene's canvas set, and the one
+// canvas whose persistent image is on when the window is created.
+constexpr int kDotMask = 5;
+
 // The display-mode state shared by start-up and shutdown. All zero at start.
 struct DisplayModeState {
   std::int32_t DeskBits = 0;

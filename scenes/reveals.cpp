@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kBanner = 0;
 constexpr int kPairPicture = 1;
-constexpr int kDotMask = 5;
 constexpr int kSprite = 6;
 
 // Copies, ANDs or ORs the rectangle (sx, sy, width, height) of picWORK(canvas)
@@ -66,7 +65,7 @@ void BannerReveal(player::MainForm& form, int item) {
   constexpr int kHeight = 90;
   Blit(form, kLeft, kTop, kWidth, kHeight, kBanner, 0, 1);
   for (int phase = item; phase <= 8; ++phase) {
-    Blit(form, kLeft + phase % 3, kTop + phase / 3, kWidth, kHeight, kDotMask, 0, 0, platform::SRCAND);
+    Blit(form, kLeft + phase % 3, kTop + phase / 3, kWidth, kHeight, player::kDotMask, 0, 0, platform::SRCAND);
   }
 }
 

@@ -6,14 +6,6 @@
 
 namespace scenes {
 
-namespace {
-
-constexpr int kDotMask = 5;
-constexpr int kStageWidth = 640;
-constexpr int kStageHeight = 480;
-
-}  // namespace
-
 void TileWipe(player::MainForm& form, int colour, int item) {
   constexpr int kBlock = 160;
   constexpr int kSquare = 32;
@@ -28,23 +20,28 @@ void DotDissolve(player::MainForm& form, std::span<const StageRect> rects, int i
   const int dx = item % 3;
   const int dy = item / 3;
   for (const StageRect& rect : rects) {
-    platform::BitBlt(form.picMAIN, rect.left + dx, rect.top + dy, rect.width, rect.height, form.picWORK[kDotMask],
+    platform::BitBlt(form.picMAIN, rect.left + dx, rect.top + dy, rect.width, rect.height, form.picWORK[player::kDotMask],
                      0, 0, platform::SRCAND);
   }
 }
 
-void DissolveStage(player::MainForm& form, int item) { DotDissolve(form, {&kWholeStage, 1}, item); }
+void DissolveStage(player::MainForm& form, int item) {
+  const StageRect whole_stage{0, 0, form.picMAIN.width(), form.picMAIN.height()};
+  DotDissolve(form, {&whole_stage, 1}, item);
+}
 
 void LineCurtain(player::MainForm& form, int item) {
   constexpr int kPitch = 10;
   const platform::Colour black = platform::PaletteColour(0);
-  for (int k = 0; k < kStageWidth / kPitch; ++k) {
+  const int width = form.picMAIN.width();
+  const int height = form.picMAIN.height();
+  for (int k = 0; k < width / kPitch; ++k) {
     const int x = item + kPitch * k;
-    form.picMAIN.Line(x, 0, x, kStageHeight - 1, black);
+    form.picMAIN.Line(x, 0, x, height - 1, black);
   }
-  for (int k = 0; k < kStageHeight / kPitch; ++k) {
+  for (int k = 0; k < height / kPitch; ++k) {
     const int y = item + kPitch * k;
-    form.picMAIN.Line(0, y, kStageWidth - 1, y, black);
+    form.picMAIN.Line(0, y, width - 1, y, black);
   }
 }
 

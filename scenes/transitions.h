@@ -19,8 +19,6 @@ struct StageRect {
   int height = 0;
 };
 
-constexpr StageRect kWholeStage{0, 0, 640, 480};
-
 // Item i (0–24) adds one 32-pixel square of palette colour `colour` to each of
 // the stage's twelve 160-pixel blocks; after item 24 the stage is that colour.
 void TileWipe(player::MainForm& form, int colour, int item);

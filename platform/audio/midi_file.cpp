@@ -162,6 +162,9 @@ std::optional<MidiSong> ReadMidiSong(std::span<const std::uint8_t> file) {
     if (!track_end) return std::nullopt;
     end_tick = std::max(end_tick, *track_end);
   }
+  // At fewer than four ticks a quarter, a song within the tick counter can
+  // still end past the last position the 32-bit song pointer reads.
+  if (end_tick * 4 / song.ppqn > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
   song.end_tick = static_cast<std::int32_t>(end_tick);
   return song;
 }

@@ -28,8 +28,8 @@ struct MidiSong {
 // its end, a track without its end, an escape (F7) event or an unknown status
 // byte, running status after a meta or system exclusive event, a data byte
 // above 127, a tempo of 0, a meta event of the wrong length, or a song longer
-// than the player's tick counter. What it takes, the player plays to the same
-// end tick.
+// than the player's tick counter or than a 32-bit position in sixteenths. What
+// it takes, the player plays to the same end tick.
 std::optional<MidiSong> ReadMidiSong(std::span<const std::uint8_t> file);
 
 }  // namespace platform::audio

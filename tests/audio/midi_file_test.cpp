@@ -70,6 +70,11 @@ TEST(MidiFileTest, RefusesWhatThePlayerCannotPlay) {
     longest_deltas.insert(longest_deltas.end(), {0xC0, 0x01});
   }
   longest_deltas.insert(longest_deltas.end(), kEnd.begin(), kEnd.end());
+  // At one tick a quarter, 2^30 + 1 ticks fit the tick counter but end at
+  // 2^32 + 4 sixteenths, past the 32-bit position.
+  std::vector<TimedEvent> far_events;
+  for (std::int64_t k = 1; k <= 4; ++k) far_events.push_back({k * 0x0FFFFFFF, {0xC0, 0x01}});
+  const Bytes past_the_position = MidiFile(0, 1, {Track(far_events, (std::int64_t{1} << 30) + 1)});
   absurd_length[18] = absurd_length[19] = absurd_length[20] = absurd_length[21] = 0xFF;
   const struct {
     const char* name;
@@ -110,6 +115,7 @@ TEST(MidiFileTest, RefusesWhatThePlayerCannotPlay) {
        MidiFile(0, 96, {RawTrack({0x00, 0xF0, 0x8F, 0xFF, 0xFF, 0x7F, 0x00, 0xFF, 0x2F, 0x00})})},
       {"five-byte delta time", MidiFile(0, 96, {RawTrack({0x81, 0x80, 0x80, 0x80, 0x00, 0xFF, 0x2F, 0x00})})},
       {"song longer than the tick counter", MidiFile(0, 96, {RawTrack(longest_deltas)})},
+      {"song longer than the position counts", past_the_position},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
